@@ -73,20 +73,35 @@ jobs=$(($(nproc) * 2))
 sanitized_jobs=$(nproc)
 
 failed=()
-# pass <name> <command...>: runs one pass, says how long it took, notes it
-# when it fails, and returns its status, so that the passes that build on it
-# can be left out.
+# cpu_ticks: the machine's busy, low-priority and total clock ticks so far.
+cpu_ticks() {
+    local user nice system idle iowait irq softirq steal
+    read -r _ user nice system idle iowait irq softirq steal _ </proc/stat
+    echo "$((user + system + irq + softirq + steal)) $nice $((user + nice + system + idle + iowait + irq + softirq + steal))"
+}
+
+# pass <name> <command...>: runs one pass, says how long it took and how
+# busy it kept the cores (what ran at low priority beside it, such as CI's
+# other release being made, apart), notes it when it fails, and returns its
+# status, so that the passes that build on it can be left out.
 pass() {
-    local name=$1 status=0 start=$SECONDS
+    local name=$1 status=0 start=$SECONDS before after result cores
     shift
     echo "== $name"
+    before=($(cpu_ticks))
     "$@" || status=$?
-    if [ $status -eq 0 ]; then
-        echo "== $name: passed in $((SECONDS - start)) s"
-    else
-        echo "== $name: FAILED in $((SECONDS - start)) s"
+    after=($(cpu_ticks))
+    result=passed
+    if [ $status -ne 0 ]; then
+        result=FAILED
         failed+=("$name")
     fi
+    cores=$(nproc)
+    awk -v name="$name" -v result=$result -v s=$((SECONDS - start)) -v n="$cores" \
+        -v busy=$((after[0] - before[0])) -v low=$((after[1] - before[1])) -v all=$((after[2] - before[2])) \
+        'BEGIN { all = all > 0 ? all : 1
+                 printf "== %s: %s in %d s, %.1f of %d cores busy, %.1f at low priority\n", name, result, s,
+                        n * busy / all, n, n * low / all }'
     return $status
 }
 
