@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,52 @@ extern "C" void __wrap_glutIdleFunc(void (*callback)())
     __real_glutIdleFunc(callback);
 }
 
+// Display passes only where the program or the recording asks for one: the
+// link wraps glutDisplayFunc and glutPostRedisplay too, and an exposure of
+// the window by the X server, which comes whenever the server gets to it,
+// draws nothing. A program whose every pass turns it further
+// (wire_sphere_spin) would otherwise turn once more in one run than in
+// another.
+extern "C" void __real_glutDisplayFunc(void (*callback)());
+extern "C" void __real_glutPostRedisplay();
+extern "C" void __real_glutSwapBuffers();
 namespace {
+void (*program_display)() = nullptr;
+bool display_asked = false;
+// The picture a double-buffered program last swapped to the screen, read
+// from the back buffer before the swap: after it, GL leaves the back
+// buffer's contents undefined (Mesa's are new and black after a resize).
+std::optional<Image> swapped;
+
+void display_when_asked()
+{
+    if (display_asked && program_display != nullptr) {
+        display_asked = false;
+        program_display();
+    }
+}
+} // namespace
+extern "C" void __wrap_glutDisplayFunc(void (*callback)())
+{
+    program_display = callback;
+    __real_glutDisplayFunc(callback != nullptr ? display_when_asked : nullptr);
+}
+extern "C" void __wrap_glutPostRedisplay()
+{
+    display_asked = true;
+    __real_glutPostRedisplay();
+}
+extern "C" void __wrap_glutSwapBuffers()
+{
+    swapped = read_image();
+    __real_glutSwapBuffers();
+}
+
+namespace {
+
+// What the window shows: the last picture swapped to it, or a single-buffered
+// window's own.
+Image shown() { return swapped.has_value() ? *swapped : read_image(); }
 
 // Frames 0 to last of the script: frame 0 as the program starts, then each
 // after the cues of the frame before and the idle calls.
@@ -64,7 +110,7 @@ std::vector<Image> record(const FilmScript& script, int last, bool with_input)
     std::vector<Image> frames;
     for (int frame = 0;; ++frame) {
         redraw();
-        frames.push_back(read_image());
+        frames.push_back(shown());
         if (frame == last)
             return frames;
         if (with_input)
@@ -155,7 +201,7 @@ Image frame_after(std::vector<Cue> cues, int steps)
         pump_events();
     }
     step(steps);
-    return read_image();
+    return shown();
 }
 
 int usage()

@@ -94,12 +94,22 @@ void redraw()
 bool resize_in_process(int width, int height)
 {
     glutReshapeWindow(width, height);
-    return poll_until(5.0, [&] {
+    const bool resized = poll_until(5.0, [&] {
         pump_events();
         GLint viewport[4];
         glGetIntegerv(GL_VIEWPORT, viewport);
         return viewport[2] == width && viewport[3] == height;
     });
+    // Mesa's software drawable takes the window's new size only once a
+    // frame is finished, by a swap or, single-buffered, a flush: without
+    // one here, the next frame would be drawn at the old size, and lost or
+    // cut off.
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (glutGet(GLUT_WINDOW_DOUBLEBUFFER))
+        glutSwapBuffers();
+    else
+        glFlush();
+    return resized;
 }
 
 int window_width() { return glutGet(GLUT_WINDOW_WIDTH); }
