@@ -25,9 +25,28 @@ function(compile_make_catalogue tool compiler)
         return()
     endif()
     get_filename_component(folder ${tool} DIRECTORY)
-    file(MAKE_DIRECTORY ${folder})
-    execute_process(COMMAND ${compiler} -std=c++20 -O2 -Wall -Wextra ${DEMO_MAKE_CATALOGUE_SOURCES} -o ${tool}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    set(objects_folder ${folder}/make_catalogue_objects)
+    file(MAKE_DIRECTORY ${objects_folder})
+    # Each file is compiled on its own, through the launcher the builds
+    # compile through (ccache, from tools/builds.sh), from the tool's folder,
+    # so that every build folder and every clone after the first takes the
+    # objects from ccache's cache.
+    set(launcher $ENV{CMAKE_CXX_COMPILER_LAUNCHER})
+    set(objects)
+    foreach(source ${DEMO_MAKE_CATALOGUE_SOURCES})
+        get_filename_component(name ${source} NAME_WE)
+        set(object ${objects_folder}/${name}.o)
+        list(APPEND objects ${object})
+        execute_process(COMMAND ${launcher} ${compiler} -std=c++20 -O2 -Wall -Wextra -c ${source} -o ${object}
+                        WORKING_DIRECTORY ${folder} RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+        if(NOT status EQUAL 0)
+            break()
+        endif()
+    endforeach()
+    if(status EQUAL 0)
+        execute_process(COMMAND ${compiler} ${objects} -o ${tool}
+                        RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    endif()
     if(NOT status EQUAL 0)
         file(REMOVE ${tool})
         message(FATAL_ERROR "Compiling make_catalogue with ${compiler} failed:\n${log}")

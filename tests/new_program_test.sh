@@ -8,10 +8,18 @@
 set -euo pipefail
 
 source=$1
-work=$(mktemp -d)
+# The copy is made in the same place on every run: the tests built in it are
+# given the copy's places as they are compiled, so that only there does
+# ccache's cache (where test.sh compiles through it) have them from the run
+# before. Two runs at once take turns, by a lock on the folder that holds it.
+tmp=${TMPDIR:-/tmp}
+work="$tmp/glut-demos-new-program-$(id -u)"
+exec {turn}<"$tmp"
+flock "$turn"
+rm -rf "$work"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-# Where test.sh compiles through ccache, the copy's paths reach the compiler
-# relative to its build folder, so the next run's copy finds this one's work.
+# The copy's other paths reach the compiler relative to its build folder.
 export CCACHE_BASEDIR=$work
 copy="$work/tree"
 mkdir -p "$copy"
