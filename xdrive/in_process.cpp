@@ -71,7 +71,9 @@ bool start_in_process(const ProgramSetup& setup, const char* name, const std::ve
         pump_events();
         return window_viewable();
     });
-    pump_events();
+    // Drawn once, as the server's exposure of a newly shown window has it
+    // drawn (where the exposure itself draws nothing, as in the recorder).
+    redraw();
     return shown;
 }
 
@@ -100,15 +102,11 @@ bool resize_in_process(int width, int height)
         glGetIntegerv(GL_VIEWPORT, viewport);
         return viewport[2] == width && viewport[3] == height;
     });
-    // Mesa's software drawable takes the window's new size only once a
-    // frame is finished, by a swap or, single-buffered, a flush: without
-    // one here, the next frame would be drawn at the old size, and lost or
-    // cut off.
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (glutGet(GLUT_WINDOW_DOUBLEBUFFER))
-        glutSwapBuffers();
-    else
-        glFlush();
+    // The resized window is drawn once, as the server's exposure of it
+    // would have it drawn. Mesa's software drawable takes a window's new size
+    // only once a frame is finished, so this pass is drawn at the old size
+    // and the next, the one read, at the new.
+    redraw();
     return resized;
 }
 

@@ -14,7 +14,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { browserNames } from '../../web/browsers.mjs';
 import {
-    assertFits, canvas, counts, drawn, exitStatus, give, nextFrames, poll, Session, step, tabToWindow, violations, watchPolicy,
+    assertFits, canvas, captureByTap, counts, drawn, exitStatus, give, nextFrames, poll, Session, step, tabToWindow, violations,
+    watchPolicy,
 } from './harness.mjs';
 import { assertSamePicture, native, removeNatives } from './native.mjs';
 
@@ -151,7 +152,8 @@ for (const browserName of (process.env.DEMO_BROWSERS || browserNames.join(',')).
         // A phone's screen: the page fits its width, the window shown at the
         // width that fits, and the picture is the native program's at the
         // size the canvas has (its device pixels, within the page's budget);
-        // with a capture opened by a tap, the page still fits.
+        // with a capture opened and a call chosen by taps, the page still
+        // fits, and on the widest phone too.
         const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
         for (const program of programs) {
             test(`${program}: on a phone, the page fits, with a capture too, and the picture is the desktop's at its size`,
@@ -162,9 +164,10 @@ for (const browserName of (process.env.DEMO_BROWSERS || browserNames.join(',')).
                     assertSamePicture(await canvas(page), await native(program, '', 0, [], size), `${program} at ${size.join('x')}`);
                     assert.deepEqual(page.errors, []);
                     assert.deepEqual(await violations(page), [], `${program}: what its security policy refused`);
-                    await page.tap('#capture');
-                    await poll('the capture view', () => page.$eval('#capture-view', (view) => !view.hidden));
+                    await captureByTap(page, 3);
                     await assertFits(page, phone.width, `${program} with a capture open`);
+                    await page.setViewport({ ...phone, width: 414 });
+                    await assertFits(page, 414, `${program} with a capture open, 414 pixels wide`);
                 });
         }
         // A window within the pixel budget at either ratio, so that it

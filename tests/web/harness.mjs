@@ -180,3 +180,15 @@ export async function assertFits(page, width, what) {
         `${what}: ${wide} pixels wide in ${room} of room, laid out ${laidOut} wide on a screen of ${width}`);
 }
 
+// The capture view opened by a tap on Capture, and the call `k` chosen by a
+// tap on its row, as a finger does on a phone.
+export async function captureByTap(page, k) {
+    await page.tap('#capture');
+    await poll('the capture view', () => page.$eval('#capture-view', (view) => !view.hidden));
+    const row = await page.$(`#calls li:nth-child(${k})`);
+    await row.scrollIntoView();
+    const box = await row.boundingBox();
+    await page.touchscreen.tap(box.x + Math.min(40, box.width / 2), box.y + box.height / 2);
+    await poll(`call ${k} chosen on ${page.url()}`, () => page.$eval(`#calls li:nth-child(${k})`,
+        (item) => item.getAttribute('aria-selected') === 'true'));
+}

@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { browserNames } from '../../web/browsers.mjs';
-import { assertFits, drawn, nextFrames, poll, Session } from './harness.mjs';
+import { assertFits, captureByTap, drawn, nextFrames, poll, Session } from './harness.mjs';
 
 const programs = execFileSync(process.env.DEMO_MAKE_CATALOGUE, [process.env.DEMO_CATALOGUE, 'list', 'programs'],
     { encoding: 'utf8' }).split('\n').filter((line) => line !== '');
@@ -26,19 +26,6 @@ async function violations(page) {
         .then((result) => result.violations.map((rule) =>
             `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(' ')).join(', ')}`)), judged);
     return found;
-}
-
-// The capture view opened by a tap on Capture, and the call `k` chosen by a
-// tap on its row, as a finger does on a phone.
-async function captureByTap(page, k) {
-    await page.tap('#capture');
-    await poll('the capture view', () => page.$eval('#capture-view', (view) => !view.hidden));
-    const row = await page.$(`#calls li:nth-child(${k})`);
-    await row.scrollIntoView();
-    const box = await row.boundingBox();
-    await page.touchscreen.tap(box.x + Math.min(40, box.width / 2), box.y + box.height / 2);
-    await poll(`call ${k} chosen on ${page.url()}`, () => page.$eval(`#calls li:nth-child(${k})`,
-        (item) => item.getAttribute('aria-selected') === 'true'));
 }
 
 // The page's controls, found as a finger finds them: tap(i) taps the i-th
@@ -93,58 +80,49 @@ for (const browserName of (process.env.DEMO_BROWSERS || browserNames.join(',')).
 
         // At the narrowest width, where the controls are most crowded, every
         // page is laid out held, running and with a capture open, and a finger
-        // taps each control; at the widest each page opens with a capture
-        // open and a call chosen, all it shows (at 390, browser_test.mjs's
-        // phone tests do the same beside the picture).
-        for (const width of [360, 414]) {
-            const phone = { width, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-            const tapsEach = width === 360;
-            test(`${width} pixels wide: every page fits` +
-                 (tapsEach ? ', held, running and with a capture open, and a tap lands on each control'
-                           : ', with a capture open'), async () => {
-                const index = await session.browser.newPage();
-                await index.setViewport(phone);
-                await index.goto(`${session.pages}/index.html`);
-                await assertFits(index, width, 'the index');
-                await index.close();
-                for (const program of programs) {
-                    if (!tapsEach) {
-                        const page = await session.open(program, 'capture=0&call=3', phone);
-                        await poll('the capture view', () => page.$eval('#capture-view', (view) => !view.hidden));
-                        await assertFits(page, width, `${program} with a capture open`);
-                        continue;
-                    }
-                    const page = await session.open(program, 'paused', phone);
-                    const fits = (when) => assertFits(page, width, `${program} ${when}`);
-                    await fits('held');
-                    // Restart, then Pause, come last, as the program then starts
-                    // again, then runs; Capture and Escape come after.
-                    const taps = await tapper(page, `${program} at ${width}`);
-                    const late = ['restart', 'pause'];
-                    const order = taps.names.map((name, i) => i)
-                        .filter((i) => !['capture', 'Escape'].includes(taps.names[i]))
-                        .sort((i, j) => late.indexOf(taps.names[i]) - late.indexOf(taps.names[j]));
-                    for (const i of order) {
-                        if (await page.$$eval(controlsAt, (found, i) => found[i].disabled, i))
-                            continue; // Step, for a program with no idle calls to make
-                        await taps.tap(i);
-                        if (taps.names[i] === 'full')
-                            await taps.tap(i); // every device pixel at ratio 3 is nine times the work: not kept
-                        if (taps.names[i] === 'restart')
-                            await poll('the program started again', () => page.$eval('#pause', (b) => !b.disabled));
-                    }
-                    await nextFrames(page);
-                    await fits('running');
-                    await captureByTap(page, 3);
-                    await fits('with a capture open');
-                    if (taps.names.includes('Escape')) {
-                        await taps.tap(taps.names.indexOf('Escape'));
-                        await poll('the program\'s end', () =>
-                            page.$eval('#status', (p) => /ended with status 0/.test(p.textContent)));
-                    }
+        // taps each control (at 390 and 414, browser_test.mjs's phone tests
+        // check each page beside the picture, with a capture open and a call
+        // chosen).
+        const width = 360;
+        const phone = { width, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+        test(`${width} pixels wide: every page fits, held, running and with a capture open, and a tap lands on each control`,
+            async () => {
+            const index = await session.browser.newPage();
+            await index.setViewport(phone);
+            await index.goto(`${session.pages}/index.html`);
+            await assertFits(index, width, 'the index');
+            await index.close();
+            for (const program of programs) {
+                const page = await session.open(program, 'paused', phone);
+                const fits = (when) => assertFits(page, width, `${program} ${when}`);
+                await fits('held');
+                // Restart, then Pause, come last, as the program then starts
+                // again, then runs; Capture and Escape come after.
+                const taps = await tapper(page, `${program} at ${width}`);
+                const late = ['restart', 'pause'];
+                const order = taps.names.map((name, i) => i)
+                    .filter((i) => !['capture', 'Escape'].includes(taps.names[i]))
+                    .sort((i, j) => late.indexOf(taps.names[i]) - late.indexOf(taps.names[j]));
+                for (const i of order) {
+                    if (await page.$$eval(controlsAt, (found, i) => found[i].disabled, i))
+                        continue; // Step, for a program with no idle calls to make
+                    await taps.tap(i);
+                    if (taps.names[i] === 'full')
+                        await taps.tap(i); // every device pixel at ratio 3 is nine times the work: not kept
+                    if (taps.names[i] === 'restart')
+                        await poll('the program started again', () => page.$eval('#pause', (b) => !b.disabled));
                 }
-            });
-        }
+                await nextFrames(page);
+                await fits('running');
+                await captureByTap(page, 3);
+                await fits('with a capture open');
+                if (taps.names.includes('Escape')) {
+                    await taps.tap(taps.names.indexOf('Escape'));
+                    await poll('the program\'s end', () =>
+                        page.$eval('#status', (p) => /ended with status 0/.test(p.textContent)));
+                }
+            }
+        });
 
         test('the window shows the gallery\'s picture until the program\'s first frame', async () => {
             const page = await session.browser.newPage();
