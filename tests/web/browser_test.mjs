@@ -72,14 +72,24 @@ for (const browserName of (process.env.DEMO_BROWSERS || browserNames.join(',')).
         after(() => session.stop());
         const open = (...args) => session.open(...args);
 
+        // Each page shows its program's first frame, and its own source,
+        // highlighted, with the idea marked.
         for (const program of programs) {
-            test(`${program}: the first frame is the desktop's`, async () => {
+            test(`${program}: the first frame is the desktop's, beside the program's own source`, async () => {
                 const expected = native(program, '', 0);
                 const page = await open(program);
                 assertSamePicture(await canvas(page), await expected, program);
                 assert.deepEqual(await counts(page), [0, 1], `${program}: held before its first idle call`);
                 assert.deepEqual(page.errors, [], `${program}: errors on the page`);
                 assert.deepEqual(await violations(page), [], `${program}: what its security policy refused`);
+                const heading = await page.$eval('h2.path', (h) => h.textContent);
+                const file = heading.replace('The source: ', '');
+                assert.equal(path.basename(file), `${program}.cpp`, `${program}: the source named`);
+                assert.equal(await page.$eval('#source', (code) => code.textContent),
+                    readFileSync(path.join(sourceRoot, file), 'utf8'), `${program}: the source shown is the file`);
+                const [marked, highlighted] = await page.$eval('#source', (code) =>
+                    [code.querySelectorAll('.line.idea').length, code.querySelectorAll('.hljs-keyword').length]);
+                assert.ok(marked > 0 && highlighted > 0, `${program}: ${marked} lines marked, ${highlighted} keywords`);
             });
         }
         for (const program of moving) {
@@ -303,21 +313,6 @@ for (const browserName of (process.env.DEMO_BROWSERS || browserNames.join(',')).
             assert.equal(new URL(page.url()).searchParams.get('args'), '-geometry 200x120+5+5');
             assertSamePicture(await canvas(page), await native('line_stipple', '', 0, ['-geometry', '200x120+5+5']),
                 'line_stipple -geometry 200x120+5+5');
-        });
-        test('each page shows its program\'s own source, highlighted, with the idea marked', async () => {
-            const page = await session.browser.newPage();
-            for (const program of programs) {
-                await page.goto(`${session.pages}/${program}.html?paused`);
-                const heading = await page.$eval('h2.path', (h) => h.textContent);
-                const file = heading.replace('The source: ', '');
-                assert.equal(path.basename(file), `${program}.cpp`, `${program}: the source named`);
-                assert.equal(await page.$eval('#source', (code) => code.textContent),
-                    readFileSync(path.join(sourceRoot, file), 'utf8'), `${program}: the source shown is the file`);
-                const [marked, highlighted] = await page.$eval('#source', (code) =>
-                    [code.querySelectorAll('.line.idea').length, code.querySelectorAll('.hljs-keyword').length]);
-                assert.ok(marked > 0 && highlighted > 0, `${program}: ${marked} lines marked, ${highlighted} keywords`);
-            }
-            await page.close();
         });
         test('an address\'s args reach the page as text and run nothing', async () => {
             const page = await session.browser.newPage();
