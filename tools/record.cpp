@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,14 +63,9 @@ extern "C" void __wrap_glutIdleFunc(void (*callback)())
 // another.
 extern "C" void __real_glutDisplayFunc(void (*callback)());
 extern "C" void __real_glutPostRedisplay();
-extern "C" void __real_glutSwapBuffers();
 namespace {
 void (*program_display)() = nullptr;
 bool display_asked = false;
-// The picture a double-buffered program last swapped to the screen, read
-// from the back buffer before the swap: after it, GL leaves the back
-// buffer's contents undefined (Mesa's are new and black after a resize).
-std::optional<Image> swapped;
 
 void display_when_asked()
 {
@@ -91,17 +85,8 @@ extern "C" void __wrap_glutPostRedisplay()
     display_asked = true;
     __real_glutPostRedisplay();
 }
-extern "C" void __wrap_glutSwapBuffers()
-{
-    swapped = read_image();
-    __real_glutSwapBuffers();
-}
 
 namespace {
-
-// What the window shows: the last picture swapped to it, or a single-buffered
-// window's own.
-Image shown() { return swapped.has_value() ? *swapped : read_image(); }
 
 // Frames 0 to last of the script: frame 0 as the program starts, then each
 // after the cues of the frame before and the idle calls.
@@ -110,7 +95,7 @@ std::vector<Image> record(const FilmScript& script, int last, bool with_input)
     std::vector<Image> frames;
     for (int frame = 0;; ++frame) {
         redraw();
-        frames.push_back(shown());
+        frames.push_back(read_image());
         if (frame == last)
             return frames;
         if (with_input)
@@ -201,7 +186,7 @@ Image frame_after(std::vector<Cue> cues, int steps)
         pump_events();
     }
     step(steps);
-    return shown();
+    return read_image();
 }
 
 int usage()
