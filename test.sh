@@ -131,6 +131,16 @@ sanitized_tests() {
     return $status
 }
 
+# finished <job> <log>: waits for a pass run in the background, shows what
+# it wrote, and returns its status.
+finished() {
+    local status=0
+    wait "$1" || status=$?
+    cat "$2"
+    rm -f "$2"
+    return $status
+}
+
 # finish: names the failed passes, if any, and ends with the run's status.
 finish() {
     if [ ${#failed[@]} -gt 0 ]; then
@@ -156,9 +166,18 @@ pass "web build" web_site && web_built=yes
 if [ -n "$web_built" ]; then
     pass "docs/web is the web build's" published_pages_current || true
 fi
+published=
 if pass "release build" build release; then
     pass "tests, rendered by llvmpipe" ctest --preset release -j "$jobs" || true
     pass "tests, rendered by softpipe" ctest --preset softpipe -j "$jobs" || true
+    # The published pages built again without ccache: all compiling, at low
+    # priority, beside the passes from here on, which leave a core idle
+    # (Wine runs one program at a time); reported at the end.
+    if [ -n "$web_built" ]; then
+        published=$(mktemp)
+        nice -n 10 ctest --preset published >"$published" 2>&1 &
+        published_job=$!
+    fi
     if [ -n "$windows_built" ]; then
         pass "Windows programs under Wine" ctest --preset wine || true
     fi
@@ -187,6 +206,10 @@ if [[ " $sanitizers " == *" clang "* ]]; then
 else
     pass "clang build" build clang || true
     left_out "clang's sanitizer build and its tests" "as --sanitizers $sanitizers asks"
+fi
+if [ -n "$published" ]; then
+    pass "the published pages, built again without ccache beside the passes since softpipe's" \
+        finished "$published_job" "$published" || true
 fi
 
 finish
